@@ -3,7 +3,20 @@
 namespace Trivak {
 namespace device {
 
-SerialPort::SerialPort(QObject *parent) : QObject(parent) {}
+SerialPort::SerialPort(QObject *parent) : QObject(parent)
+{
+    // Queued and string-based connections, and signal spies, need the argument types by name.
+    static const bool registered = [] {
+        qRegisterMetaType<BaudRate>("Trivak::device::SerialPort::BaudRate");
+        qRegisterMetaType<DataBits>("Trivak::device::SerialPort::DataBits");
+        qRegisterMetaType<FlowControl>("Trivak::device::SerialPort::FlowControl");
+        qRegisterMetaType<Parity>("Trivak::device::SerialPort::Parity");
+        qRegisterMetaType<StopBits>("Trivak::device::SerialPort::StopBits");
+        qRegisterMetaType<PortError>("Trivak::device::SerialPort::PortError");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
 
 SerialPort::~SerialPort() = default;
 
