@@ -2021,7 +2021,7 @@
     </message>
     <message>
         <source>ecu_etc_ghp</source>
-        <translation>GHP ECU ETC</translation>
+        <translation>GHP ECU 전자 스로틀</translation>
     </message>
     <message>
         <source>ecu_step_ghp</source>
@@ -2149,7 +2149,7 @@
     </message>
     <message>
         <source>ecu_etc</source>
-        <translation>ECU ETC</translation>
+        <translation>ECU 전자 스로틀</translation>
     </message>
     <message>
         <source>ecu_step</source>
@@ -2661,7 +2661,7 @@
     </message>
     <message>
         <source>chiller_di3</source>
-        <translation>DI3</translation>
+        <translation>디지털 입력3</translation>
     </message>
     <message>
         <source>chiller_start_rly</source>
@@ -2921,27 +2921,27 @@
     </message>
     <message>
         <source>doas_di_1</source>
-        <translation>DI 1</translation>
+        <translation>디지털 입력 1</translation>
     </message>
     <message>
         <source>doas_di_2</source>
-        <translation>DI 2</translation>
+        <translation>디지털 입력 2</translation>
     </message>
     <message>
         <source>doas_di_3</source>
-        <translation>DI 3</translation>
+        <translation>디지털 입력 3</translation>
     </message>
     <message>
         <source>doas_di_4</source>
-        <translation>DI 4</translation>
+        <translation>디지털 입력 4</translation>
     </message>
     <message>
         <source>doas_di_5</source>
-        <translation>DI 5</translation>
+        <translation>디지털 입력 5</translation>
     </message>
     <message>
         <source>doas_di_6</source>
-        <translation>DI 6</translation>
+        <translation>디지털 입력 6</translation>
     </message>
     <message>
         <source>doas_recovery_coil</source>
@@ -3009,27 +3009,27 @@
     </message>
     <message>
         <source>doas_do_1</source>
-        <translation>DO 1</translation>
+        <translation>디지털 출력 1</translation>
     </message>
     <message>
         <source>doas_do_2</source>
-        <translation>DO 2</translation>
+        <translation>디지털 출력 2</translation>
     </message>
     <message>
         <source>doas_do_3</source>
-        <translation>DO 3</translation>
+        <translation>디지털 출력 3</translation>
     </message>
     <message>
         <source>doas_do_4</source>
-        <translation>DO 4</translation>
+        <translation>디지털 출력 4</translation>
     </message>
     <message>
         <source>doas_do_5</source>
-        <translation>DO 5</translation>
+        <translation>디지털 출력 5</translation>
     </message>
     <message>
         <source>doas_do_6</source>
-        <translation>DO 6</translation>
+        <translation>디지털 출력 6</translation>
     </message>
     <message>
         <source>idu_capacity</source>
@@ -3209,7 +3209,7 @@
     </message>
     <message>
         <source>sidu_awhp_fcu</source>
-        <translation>FCU</translation>
+        <translation>팬코일 유닛</translation>
     </message>
     <message>
         <source>sidu_awhp_thermostat</source>
@@ -3349,11 +3349,11 @@
     </message>
     <message>
         <source>sidu_awhp_sg1</source>
-        <translation>SG1</translation>
+        <translation>스마트 그리드1</translation>
     </message>
     <message>
         <source>sidu_awhp_sg2</source>
-        <translation>SG2</translation>
+        <translation>스마트 그리드2</translation>
     </message>
     <message>
         <source>sidu_awhp_cn_ext</source>
@@ -3525,7 +3525,7 @@
     </message>
     <message>
         <source>sidu_whu_fcu</source>
-        <translation>FCU</translation>
+        <translation>팬코일 유닛</translation>
     </message>
     <message>
         <source>sidu_whu_flow_sw</source>
@@ -3661,7 +3661,7 @@
     </message>
     <message>
         <source>sidu_cascade_fcu</source>
-        <translation>FCU</translation>
+        <translation>팬코일 유닛</translation>
     </message>
     <message>
         <source>sidu_cascade_flow_sw</source>
@@ -5253,39 +5253,39 @@
     </message>
     <message>
         <source>ecu_dtc1</source>
-        <translation>ECU DTC1</translation>
+        <translation>ECU 고장 코드1</translation>
     </message>
     <message>
         <source>ecu_dtc2</source>
-        <translation>ECU DTC2</translation>
+        <translation>ECU 고장 코드2</translation>
     </message>
     <message>
         <source>ecu_dtc3</source>
-        <translation>ECU DTC3</translation>
+        <translation>ECU 고장 코드3</translation>
     </message>
     <message>
         <source>ecu_dtc4</source>
-        <translation>ECU DTC4</translation>
+        <translation>ECU 고장 코드4</translation>
     </message>
     <message>
         <source>ecu_dtc5</source>
-        <translation>ECU DTC5</translation>
+        <translation>ECU 고장 코드5</translation>
     </message>
     <message>
         <source>ecu_dtc6</source>
-        <translation>ECU DTC6</translation>
+        <translation>ECU 고장 코드6</translation>
     </message>
     <message>
         <source>ecu_dtc7</source>
-        <translation>ECU DTC7</translation>
+        <translation>ECU 고장 코드7</translation>
     </message>
     <message>
         <source>ecu_dtc8</source>
-        <translation>ECU DTC8</translation>
+        <translation>ECU 고장 코드8</translation>
     </message>
     <message>
         <source>ecu_dtc9</source>
-        <translation>ECU DTC9</translation>
+        <translation>ECU 고장 코드9</translation>
     </message>
     <message>
         <source>misc_engine_driven_time</source>
