@@ -278,6 +278,8 @@ protected:
     int mSaveStatusSettleCount = 0;
     // A phase of the running serial-number read gave up after too many misses.
     bool mSerialRunIncomplete = false;
+    // Pause before each copy of an IDU control message on the indoor bus.
+    unsigned long mControlMessagePauseMs = 400;
 
 private:
     void storeGuideVerdict(int itemPosition, const QString &verdict);

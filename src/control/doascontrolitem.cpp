@@ -1,0 +1,3 @@
+#include "control/doascontrolitem.h"
+
+DoasControlItem::DoasControlItem() = default;

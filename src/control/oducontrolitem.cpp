@@ -1,0 +1,3 @@
+#include "control/oducontrolitem.h"
+
+ODUControlItem::ODUControlItem() = default;
