@@ -1,6 +1,7 @@
 #include "model/settings.h"
 
 #include "model/bottombarhook.h"
+#include "model/catalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,7 @@ Settings *Settings::instance(QObject *parent)
 Settings::Settings(QObject *parent) : QObject(parent)
 {
     registerSettingsTypes();
+    m_modelType = catalogue::model::Kestra5Tolbin;
     QSettings store(QString::fromLatin1(settings::store::Organization),
                     QString::fromLatin1(settings::store::group::SaveData));
     m_dataFilePath =

@@ -486,7 +486,7 @@ private:
     settings::unit::Calory m_caloryUnit = settings::unit::kBtuh;
     settings::unit::Flux m_fluxUnit = settings::unit::m3h;
     QString m_operationError;
-    QString m_modelType = QStringLiteral("Kestra 5 Tolbin");
+    QString m_modelType;
     QString m_mainVersion;
     QString m_eepVersion;
     int m_newProtocolFromSingle = 0;

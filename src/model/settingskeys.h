@@ -44,9 +44,8 @@ inline constexpr char DipSwitch[] = "dipSwitch";
 inline constexpr char FirstRun[] = "firstRun";
 } // namespace key
 
-// Values used when a "Connection" key is absent.
-inline constexpr char DefaultOduProductGroup[] = "Kestra Tolbin";
-inline constexpr char DefaultOduModelName[] = "Kestra 5";
+// When "oduProductGroup" or "oduModelName" is absent, readers fall back to the catalogue texts
+// catalogue::family::KestraTolbin and catalogue::model::Kestra5.
 
 } // namespace store
 } // namespace settings
