@@ -4,6 +4,7 @@
 #include "model/modeltreenode.h"
 #include "model/settings.h"
 #include "model/settingskeys.h"
+#include "protocol/packetcheck.h"
 
 #include <QDebug>
 #include <QFile>
@@ -122,7 +123,7 @@ template <size_t N> std::unique_ptr<ModelTreeNode> buildTree(const TreeRow (&row
 
 bool uiIsKorean()
 {
-    return QLocale().language() == QLocale::Korean;
+    return PacketCheck::language() == QLocale::Korean;
 }
 
 QString mapPathForLanguage(int language)
