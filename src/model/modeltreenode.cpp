@@ -73,7 +73,7 @@ QStringList ModelTreeNode::childNames() const
     QStringList names;
     names.reserve(childCount());
     for (const auto &c : m_children) {
-        qDebug() << "item" << c->m_name;
+        qDebug().noquote() << "item" << c->m_name;
         names << c->m_name;
     }
     return names;
