@@ -24,9 +24,12 @@ void registerSettingsTypes()
 
 } // namespace
 
+namespace {
+Settings *s_instance = nullptr;
+}
+
 Settings *Settings::instance(QObject *parent)
 {
-    static Settings *s_instance = nullptr;
     if (!s_instance)
         s_instance = new Settings(parent);
     return s_instance;
@@ -42,7 +45,12 @@ Settings::Settings(QObject *parent) : QObject(parent)
         store.value(QString::fromLatin1(settings::store::key::SaveDirectory), QDir::currentPath()).toString();
 }
 
-Settings::~Settings() = default;
+Settings::~Settings()
+{
+    // The main widget owns the object; a caller after its end gets a fresh one, not a dangling one.
+    if (s_instance == this)
+        s_instance = nullptr;
+}
 
 void Settings::setBottomBarHook(BottomBarHook *hook)
 {

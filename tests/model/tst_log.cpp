@@ -86,6 +86,8 @@ private slots:
                                      << "03-02-26 09:05:07:004 - [ Warning] [:0()]text";
         QTest::newRow("critical tag") << int(QtCriticalMsg) << none << 0 << none
                                       << "03-02-26 09:05:07:004 - [Critical] [:0()]text";
+        // A type outside the tag table must not read past it.
+        QTest::newRow("unknown type") << 7 << none << 0 << none << "03-02-26 09:05:07:004 -  [:0()]text";
         QTest::newRow("fatal tag") << int(QtFatalMsg) << none << 0 << none
                                    << "03-02-26 09:05:07:004 - [   Fatal] [:0()]text";
     }

@@ -103,14 +103,21 @@ private:
 private slots:
     void instanceIsOneObject()
     {
-        QObject owner;
-        Settings *first = Settings::instance(&owner);
-        QCOMPARE(first->parent(), &owner);
+        auto *owner = new QObject;
+        Settings *first = Settings::instance(owner);
+        QCOMPARE(first->parent(), owner);
         QObject other;
         QCOMPARE(Settings::instance(&other), first);
         QCOMPARE(Settings::instance(), first);
-        QCOMPARE(first->parent(), &owner);
-        first->setParent(nullptr); // keep it alive past owner for the rest of the process
+        QCOMPARE(first->parent(), owner);
+
+        // Destroyed with its owner, the object must not be handed out again.
+        first->setStatus(QStringLiteral("state of the destroyed object"));
+        delete owner;
+        Settings *again = Settings::instance();
+        QVERIFY(again);
+        QCOMPARE(again->status(), QString());
+        QCOMPARE(again->parent(), nullptr);
     }
 
     void startingValues_data()
