@@ -16,6 +16,8 @@
 AbstractProtocolParser::AbstractProtocolParser(QObject *parent)
     : QObject(parent), mRedColor(255, 87, 87, 255), mAmberColor(255, 207, 89, 255), mGreenColor(87, 203, 87, 255)
 {
+    // Receivers may take the error queued, and tests spy on it.
+    qRegisterMetaType<AbstractProtocolParser::ParsingError>("AbstractProtocolParser::ParsingError");
     mProtocolType = -1;
     mPropertyDb = PropertyDbHelper::instance();
     mParsingError = -1;
