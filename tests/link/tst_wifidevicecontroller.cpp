@@ -31,6 +31,7 @@ private slots:
     void refusedConnectionFailsAtOnce();
     void silentAdapterTimesOut();
     void peerClosingReportsOffAndReopens();
+    void managerDrivesTheWifiLink();
 };
 
 void TestWiFiDeviceController::init()
@@ -259,6 +260,33 @@ void TestWiFiDeviceController::peerClosingReportsOffAndReopens()
     QTRY_COMPARE(adapter.connectionCount(), 2);
     QVERIFY(wifi->write("again"));
     QTRY_COMPARE(adapter.received(), QByteArray("again"));
+}
+
+void TestWiFiDeviceController::managerDrivesTheWifiLink()
+{
+    LoopbackAdapter adapter(
+        [](const QByteArray &request) { return request == "ask" ? QByteArray("answer") : QByteArray(); });
+    adapter.setPlantBaudRate(9600);
+    adapter.useAsWifiAdapter();
+    IODeviceManager manager;
+    manager.setIoDeviceType(IODeviceManager::WIFI_SOCKET_IO_DEVICE);
+    QSignalSpy connected(&manager, &IODeviceManager::connectedToIOPort);
+    QSignalSpy disconnected(&manager, &IODeviceManager::disconnectedToIOPort);
+    QSignalSpy burst(&manager, &IODeviceManager::readyRead);
+
+    manager.openIODevice();
+    QCOMPARE(connected.count(), 1);
+    manager.setBaudRate(9600);
+    QTRY_COMPARE(adapter.speedCodes(), QList<int>{3});
+    QCOMPARE(Settings::instance()->currentBaudRate(), 9600);
+
+    manager.writeData("ask");
+    QTRY_COMPARE(burst.count(), 1);
+    QCOMPARE(manager.takeReadData(), QByteArray("answer"));
+
+    manager.closeIODevice();
+    QCOMPARE(disconnected.count(), 1);
+    QTRY_COMPARE(adapter.clientCount(), 0);
 }
 
 OSTREL_TEST_MAIN(TestWiFiDeviceController)
