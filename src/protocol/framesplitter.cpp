@@ -30,7 +30,8 @@ using FrameProbe = std::function<int(const QByteArray &, int pos)>;
 // A frame announced at the front is still arriving. A real cable delivers a frame in one piece,
 // so a complete good frame further on shows that the front bytes were noise (a stray start byte
 // with a large length byte) and must not hold the stream up until the announced length arrives.
-// Gives the position of that later frame, 0 when there is none.
+// Gives the position of that later frame, 0 when there is none. Callers then drop only the front
+// byte and search on.
 int findLaterFrame(const QByteArray &buffer, const FrameProbe &probe)
 {
     for (int pos = 1; pos < buffer.size(); ++pos) {
@@ -95,9 +96,10 @@ QByteArray splitStx(QByteArray &buffer, int sizePosition, char startByte, bool *
         if (anyCrc)
             qDebug() << "=== DATA OK === " << buffer.size() << length;
         if (length > buffer.size()) {
-            const int later = findLaterFrame(buffer, laterFrame);
-            if (later > 0) {
-                buffer.remove(0, later);
+            if (findLaterFrame(buffer, laterFrame) > 0) {
+                // Only the stray start byte goes: a good frame with a weaker check may sit
+                // between it and the frame that gave it away.
+                buffer.remove(0, 1);
                 continue;
             }
             if (incomplete)
@@ -209,10 +211,9 @@ QByteArray FrameSplitter::extractModbusFrame(QByteArray &buffer, QString *status
         const int length = modbusFrameLength(buffer, 0);
         if (length > 0) {
             if (length > buffer.size()) {
-                const int later = findLaterFrame(buffer, laterFrame);
-                if (later == 0)
+                if (findLaterFrame(buffer, laterFrame) == 0)
                     return {};
-                buffer.remove(0, later);
+                buffer.remove(0, 1);
                 continue;
             }
             const QByteArray candidate = buffer.left(length);
@@ -269,10 +270,9 @@ int FrameSplitter::extractTlvPacket(QByteArray &buffer, TlvMessagePacket &analys
             buffer.remove(0, 1);
             continue;
         }
-        const int later = findLaterFrame(buffer, laterPacket);
-        if (later == 0)
+        if (findLaterFrame(buffer, laterPacket) == 0)
             return 0;
-        buffer.remove(0, later);
+        buffer.remove(0, 1);
     }
 }
 
