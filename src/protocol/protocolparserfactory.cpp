@@ -123,11 +123,19 @@ ProtocolParserFactory::CycleViewHook &cycleViewHook()
     return hook;
 }
 
+// The current parser and the protocol type it was made for. The type is kept as well because a type whose
+// family falls back gets a parser reporting 0, and asking again for that type must not replace it each time.
 // Guarded, so a parser deleted with its parent is not handed out afterwards.
-QPointer<AbstractProtocolParser> &currentParser()
+struct CurrentParser
 {
-    static QPointer<AbstractProtocolParser> parser;
-    return parser;
+    QPointer<AbstractProtocolParser> parser;
+    int requestedType = -1;
+};
+
+CurrentParser &currentParser()
+{
+    static CurrentParser current;
+    return current;
 }
 
 } // namespace
@@ -139,6 +147,9 @@ void ProtocolParserFactory::setCycleViewHook(CycleViewHook hook)
 
 void ProtocolParserFactory::notifyCycleView(int protocolType)
 {
+    // A type that names no product leaves the diagram as it was.
+    if (protocolType == 0 || protocolType == -1)
+        return;
     if (cycleViewHook())
         cycleViewHook()(protocolType);
 }
@@ -189,19 +200,20 @@ AbstractProtocolParser *AbstractProtocolParser::createProtocolParser(int protoco
 
 AbstractProtocolParser *AbstractProtocolParser::instance(int protocolType, QObject *parent)
 {
-    QPointer<AbstractProtocolParser> &current = currentParser();
-    if (current && current->protocolType() == protocolType)
-        return current;
-    if (current) {
+    CurrentParser &current = currentParser();
+    if (current.parser && (current.parser->protocolType() == protocolType || current.requestedType == protocolType))
+        return current.parser;
+    if (current.parser) {
         // Callers may still be inside the old parser's slots; it goes when control is back in the event loop.
-        current->deleteLater();
-        current.clear();
+        current.parser->deleteLater();
+        current.parser.clear();
     }
-    current = createProtocolParser(protocolType, parent);
-    return current;
+    current.parser = createProtocolParser(protocolType, parent);
+    current.requestedType = protocolType;
+    return current.parser;
 }
 
 AbstractProtocolParser *AbstractProtocolParser::getInstance()
 {
-    return currentParser();
+    return currentParser().parser;
 }
