@@ -157,7 +157,7 @@ void DefaultProtocolParser::parsingOduData(const QByteArray &data)
     switch (rate) {
     case 9600:
         while (!recognised) {
-            const QByteArray frame = extractFrame(mDataBuffer, 1, kStx);
+            const QByteArray frame = extractStxFrame();
             if (frame.isEmpty())
                 break;
             frameFound = true;
@@ -203,6 +203,31 @@ void DefaultProtocolParser::parsingOduData(const QByteArray &data)
         ++parsing_fail_count_;
         break;
     }
+}
+
+QByteArray DefaultProtocolParser::extractStxFrame()
+{
+    // Product replies at 9600 carry a CRC-16 in either byte order or a CRC-8 in the last byte, and no one
+    // splitter knows all three. Both run on copies; the frame that starts nearer the front wins, so neither
+    // splitter skips over a reply that only the other one accepts.
+    QByteArray restAnyOrder = mDataBuffer;
+    QByteArray restAnyCrc = mDataBuffer;
+    const QByteArray anyOrder = extractFrame(restAnyOrder, 1, kStx);
+    const QByteArray anyCrc = extractFrameAnyCrc(restAnyCrc, 1);
+    auto startOf = [this](const QByteArray &rest, const QByteArray &frame) {
+        return mDataBuffer.size() - rest.size() - frame.size();
+    };
+    if (!anyOrder.isEmpty() && (anyCrc.isEmpty() || startOf(restAnyOrder, anyOrder) <= startOf(restAnyCrc, anyCrc))) {
+        mDataBuffer = restAnyOrder;
+        return anyOrder;
+    }
+    if (!anyCrc.isEmpty()) {
+        mDataBuffer = restAnyCrc;
+        return anyCrc;
+    }
+    // Nothing complete yet: both only dropped from the front; keep the longer rest.
+    mDataBuffer = restAnyOrder.size() >= restAnyCrc.size() ? restAnyOrder : restAnyCrc;
+    return QByteArray();
 }
 
 void DefaultProtocolParser::recogniseProduct(const QByteArray &frame, bool *recognised)
@@ -310,7 +335,9 @@ void DefaultProtocolParser::reportFailure(ParsingError error)
 
 void DefaultProtocolParser::checkFailLimits()
 {
-    if (parsing_fail_count_ >= kParsingFailLimit)
+    // Receptions without a frame alone end a trial only once the speed find is spent: a reply that comes
+    // in many small receptions counts one per piece. Otherwise the trial's time-out decides.
+    if (parsing_fail_count_ >= kParsingFailLimit && retryCount <= 0)
         reportFailure(E_CRC_ERROR);
     else if (product_fail_count_ >= kProductFailLimit)
         reportFailure(E_CHECKSUM_ERROR);

@@ -18,8 +18,8 @@ class DefaultProtocolParser : public AbstractProtocolParser
 public:
     // How long one rate is listened to without a usable frame before the parser gives it up.
     static constexpr int kGiveUpMs = 3000;
-    // Receptions without a usable frame, or recognised frames that are not a product-information reply,
-    // after which the rate is given up at once.
+    // Receptions without a usable frame once every speed-find probe is out, or checked frames that are not a
+    // product-information reply, after which the rate is given up at once.
     static constexpr int kParsingFailLimit = 20;
     static constexpr int kProductFailLimit = 20;
     // More than this in the receive buffer is garbage; the oldest bytes go.
@@ -55,6 +55,7 @@ public slots:
     void onParsingFromSavedata(QString, QByteArray) override {}
 
 private:
+    QByteArray extractStxFrame();
     void recogniseProduct(const QByteArray &frame, bool *recognised);
     void reportDetected();
     void reportFailure(ParsingError error);
