@@ -40,7 +40,8 @@ public:
 
     // 'V' application packet. Returns the length of a complete packet with a good data CRC at the
     // front (its bytes are left in the buffer for the caller to take; analyser holds the analysis),
-    // 0 when there is none yet, -1 when the buffer held no 'V' at all (the buffer is then cleared).
+    // 0 when there is none yet, -1 when 20 or more bytes held no 'V' at all (the buffer is then
+    // cleared). Below 20 bytes nothing is thrown away, but a whole packet already there is returned.
     static int extractTlvPacket(QByteArray &buffer, TlvMessagePacket &analyser);
 
     // Index of the first 'V' byte, -1 when there is none.
