@@ -6,7 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 
 // The generated images are compiled in where the code opens them, at the size the table promises,
 // and each one is a drawn picture rather than an empty or flat placeholder.
@@ -182,6 +184,77 @@ private slots:
             sides.append(image.width());
         }
         QCOMPARE(sides, QList<int>({256, 48, 32, 16}));
+    }
+
+    // The generator stops the build with a message naming the row, and leaves no .qrc behind that
+    // would compile in a half-drawn set.
+    void generatorRejectsBadRows_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("path outside the output") << R"({"path": "../escape.png", "size": [10, 10], "kind": "lamp"})"
+                                                 << "path must be";
+        QTest::newRow("absolute path") << R"({"path": "/tmp/x.png", "size": [10, 10], "kind": "lamp"})"
+                                       << "path must be";
+        QTest::newRow("other file type") << R"({"path": "a/b.svg", "size": [10, 10], "kind": "lamp"})"
+                                         << "path must be";
+        QTest::newRow("zero size") << R"({"path": "a/b.png", "size": [0, 10], "kind": "lamp"})"
+                                   << "size must be";
+        QTest::newRow("no kind") << R"({"path": "a/b.png", "size": [10, 10]})"
+                                 << "no kind";
+        QTest::newRow("unknown kind") << R"({"path": "a/b.png", "size": [10, 10], "kind": "sparkle"})"
+                                      << "unknown kind";
+        QTest::newRow("unknown glyph")
+            << R"({"path": "a/b.png", "size": [40, 40], "kind": "tile", "glyph": "kettle", "state": "nor"})"
+            << "unknown glyph";
+        QTest::newRow("unknown state")
+            << R"({"path": "a/b.png", "size": [40, 40], "kind": "tile", "glyph": "home", "state": "hover"})"
+            << "\"state\" must be";
+        QTest::newRow("unknown colour") << R"({"path": "a/b.png", "size": [40, 40], "kind": "lamp", "colour": "teal"})"
+                                        << "unknown colour";
+        QTest::newRow("icon sizes disagree")
+            << R"({"path": "a/b.ico", "size": [32, 32], "kind": "appicon", "sizes": [16, 32]})"
+            << "sizes";
+        QTest::newRow("listed twice") << R"({"path": "a/b.png", "size": [8, 8], "kind": "lamp"},
+                                            {"path": "a/b.png", "size": [8, 8], "kind": "lamp"})"
+                                      << "listed twice";
+    }
+    void generatorRejectsBadRows()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile table(dir.filePath("table.json"));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write(QStringLiteral(R"({"images": [%1]})").arg(row).toUtf8());
+        table.close();
+
+        QProcess generator;
+        generator.start(QStringLiteral(OSTREL_IMAGEGEN), {"--table", table.fileName(), "--out", dir.filePath("out")});
+        QVERIFY(generator.waitForFinished(60000));
+        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(generator.exitCode(), 1);
+        QVERIFY2(QString::fromUtf8(generator.readAllStandardError()).contains(message), qPrintable(message));
+        QVERIFY(!QFile::exists(dir.filePath("out/images.qrc")));
+        QVERIFY(!QFile::exists(dir.filePath("escape.png")));
+    }
+
+    void generatorWritesImagesAndQrc()
+    {
+        QTemporaryDir dir;
+        QFile table(dir.filePath("table.json"));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write(R"({"images": [{"path": "data/lamp.png", "size": [12, 12], "kind": "lamp", "colour": "red"}]})");
+        table.close();
+        QProcess generator;
+        generator.start(QStringLiteral(OSTREL_IMAGEGEN), {"--table", table.fileName(), "--out", dir.path()});
+        QVERIFY(generator.waitForFinished(60000));
+        QCOMPARE(generator.exitCode(), 0);
+        QCOMPARE(QImage(dir.filePath("resource/image/data/lamp.png")).size(), QSize(12, 12));
+        QFile qrc(dir.filePath("images.qrc"));
+        QVERIFY(qrc.open(QIODevice::ReadOnly));
+        QVERIFY(qrc.readAll().contains("<file>resource/image/data/lamp.png</file>"));
     }
 };
 
