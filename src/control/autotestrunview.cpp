@@ -1,0 +1,3 @@
+#include "control/autotestrunview.h"
+
+AutoTestRunView::AutoTestRunView(QWidget *parent) : QDialog(parent) {}

@@ -1,0 +1,3 @@
+#include "sysconfig/systemconfigurationlandscape.h"
+
+SystemConfigurationLandscape::SystemConfigurationLandscape(QWidget *parent) : SystemConfigurationBase(parent) {}

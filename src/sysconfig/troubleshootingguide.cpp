@@ -1,0 +1,3 @@
+#include "sysconfig/troubleshootingguide.h"
+
+troubleShootingGuide::troubleShootingGuide(QWidget *parent) : QDialog(parent) {}
