@@ -19,6 +19,14 @@ IDUControlAbstract *IDUControlAbstract::instance()
     return gModel;
 }
 
+IDUControlAbstract *IDUControlAbstract::create(int generation)
+{
+    auto *model = new IDUControlAbstract;
+    model->mGeneration = generation;
+    setInstance(model);
+    return model;
+}
+
 void IDUControlAbstract::setInstance(IDUControlAbstract *model)
 {
     if (gModel == model)

@@ -13,6 +13,10 @@ class IDUControlAbstract : public QObject
 public:
     // Never null.
     static IDUControlAbstract *instance();
+    // Replaces the current model by the model of a generation (3, 4, 5; others the single-unit model). The
+    // generations' own models are not built yet, so each gets the plain model, remembering its generation.
+    static IDUControlAbstract *create(int generation);
+    int generation() const { return mGeneration; }
     // Takes ownership; the previous model is deleted.
     static void setInstance(IDUControlAbstract *model);
     ~IDUControlAbstract() override;
@@ -40,4 +44,7 @@ public:
 
 protected:
     explicit IDUControlAbstract(QObject *parent = nullptr);
+
+private:
+    int mGeneration = 5;
 };

@@ -1,5 +1,7 @@
 #include "control/oducontrolabstract.h"
 
+#include "control/oducontrolgen5.h"
+
 namespace {
 ODUControlAbstract *gModel = nullptr;
 }
@@ -10,6 +12,18 @@ ODUControlAbstract::~ODUControlAbstract()
 {
     if (gModel == this)
         gModel = nullptr;
+}
+
+ODUControlAbstract *ODUControlAbstract::create(int kind)
+{
+    if (gModel)
+        gModel->deleteLater();
+    gModel = nullptr;
+    if (kind == KindGen5)
+        gModel = new ODUControlGen5;
+    else
+        gModel = new ODUControlAbstract;
+    return gModel;
 }
 
 ODUControlAbstract *ODUControlAbstract::instance()

@@ -10,6 +10,18 @@ class ODUControlAbstract : public QObject
     Q_OBJECT
 
 public:
+    // Kinds of create(): one model per product family.
+    enum Kind
+    {
+        KindSingle = 0,
+        KindGen4 = 1,
+        KindGen5 = 2,
+        KindGhp3 = 3,
+        KindGhpHybrid = 4,
+    };
+    // Replaces the current model by a new one of the kind (the old one is deleted later, as views may
+    // still hold it during the current event). Kinds without a model of their own yet get the plain model.
+    static ODUControlAbstract *create(int kind);
     static ODUControlAbstract *instance();
     // Takes ownership; the previous model is deleted. Null removes the model.
     static void setInstance(ODUControlAbstract *model);
