@@ -205,5 +205,6 @@ protected:
 
 private:
     void dispatchByEntry(int entry, const QByteArray &frame);
-    QByteArray makeSerialNumberPacket(int entry, int argument) const;
+    // Sub model 1002 drives the liquid-bypass EEV with the TVI EEV's control values.
+    void replaceTviEevRow();
 };
