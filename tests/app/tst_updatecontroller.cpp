@@ -2,6 +2,7 @@
 #include "app/filedownloadcontroller.h"
 #include "app/progressdlg.h"
 #include "app/updatecontroller.h"
+#include "app/updateinfo.h"
 #include "fixtures/httpserver.h"
 #include "fixtures/testenv.h"
 
@@ -94,6 +95,9 @@ private slots:
     void silentWhenServerOrFileMissing_data();
     void silentWhenServerOrFileMissing();
     void otherDownloadsDoNotEndTheUpdate();
+    void givingUpStopsTheInstallerDownload();
+    void readsVersionAndDigest_data();
+    void readsVersionAndDigest();
 
 private:
     void serveVersionFile(const QByteArray &content);
@@ -338,6 +342,65 @@ void TestUpdateController::otherDownloadsDoNotEndTheUpdate()
     QTRY_VERIFY(ctl.progressDialog()->noticeBox()->isVisible());
     QVERIFY(ctl.progressDialog()->noticeBox()->informativeText().startsWith(QStringLiteral("Download complete!")));
     ctl.progressDialog()->noticeBox()->button(QMessageBox::Ok)->click();
+}
+
+void TestUpdateController::givingUpStopsTheInstallerDownload()
+{
+    // Once the progress dialog has given up, the installer must not land later unannounced.
+    serveVersionFile("version=1.1.4\n" + digestLine(kInstaller));
+    m_server->setHeld(kInstallerPath);
+    UpdateController ctl;
+    QSignalSpy downloaded(&ctl, &UpdateController::installerDownloadFinished);
+    OfferAnswerer answerer(QMessageBox::Ok);
+    QCOMPARE(runCheck(ctl), UpdateController::DownloadStarted);
+    QTRY_COMPARE(m_server->heldCount(kInstallerPath), 1);
+
+    ctl.progressDialog()->hideDlg(false, QString(), false);
+    QVERIFY(!ctl.isDownloading());
+    QCOMPARE(FileDownloadController::instance()->pendingCount(), 0);
+    m_server->release(kInstallerPath);
+
+    // A later download through the shared controller ends after the released answer could have landed.
+    QTemporaryDir guides;
+    QSignalSpy results(FileDownloadController::instance(), &FileDownloadController::downloadComplete);
+    FileDownloadController::instance()->download(m_server->url(QStringLiteral("Help/")), guides.path());
+    QTRY_COMPARE(results.size(), 1);
+    QVERIFY(downloaded.isEmpty());
+    QVERIFY(QDir(UpdateController::updateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestUpdateController::readsVersionAndDigest_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("latest");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("digest");
+
+    const QByteArray hex = QCryptographicHash::hash("x", QCryptographicHash::Sha256).toHex();
+    QTest::newRow("version and digest") << "version=1.1.4\nsha256=" + hex + "\n"
+                                        << "1.1.4" << true << true;
+    QTest::newRow("CRLF, upper case key and digit") << "version=1.1.4\r\nSHA256 = " + hex.toUpper() + "\r\n"
+                                                    << "1.1.4" << true << true;
+    QTest::newRow("text after the last equals sign") << QByteArray("a=b=1.2\n") << "1.2" << true << false;
+    QTest::newRow("short digest") << QByteArray("version=1.1.4\nsha256=abcd\n") << "1.1.4" << true << false;
+    QTest::newRow("digest on the first line only") << "sha256=" + hex << QString::fromLatin1(hex) << false << false;
+    QTest::newRow("NUL ends the file") << QByteArray("version=1.1.4\0\nsha256=", 23) + hex << "1.1.4" << true << false;
+    QTest::newRow("empty first line") << QByteArray("\nversion=1.1.4\n") << "" << false << false;
+}
+
+void TestUpdateController::readsVersionAndDigest()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, latest);
+    QFETCH(bool, valid);
+    QFETCH(bool, digest);
+
+    const UpdateInfo info = UpdateInfo::parse(content);
+    QCOMPARE(info.latestText(), latest);
+    QCOMPARE(info.hasValidVersion(), valid);
+    QCOMPARE(info.sha256().size(), digest ? 32 : 0);
+    if (digest)
+        QCOMPARE(info.sha256(), QCryptographicHash::hash("x", QCryptographicHash::Sha256));
 }
 
 OSTREL_GUI_TEST_MAIN(TestUpdateController)
