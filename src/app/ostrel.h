@@ -156,4 +156,55 @@ private:
     bool independent_rows_connected_ = false;
 
     // Commands
+public slots:
+    // Windows and dialogs.
+    void doShowGlossary();
+    void doShowServiceTerms();
+    void doShowOpenSourceLicense();
+    void showAccessTurmFirstRun();
+    void onShowNoticeMsg();
+    void onShowDebuggingView();
+    void onShowODUControlView();
+    void onShowAutoDefrostControlView();
+    void onShowIDUEEVControlView();
+    void onShowSingleControlView();
+    void onShowAutoTuningControlView();
+    void onShowAutoTestRunView();
+    void onShowUnitConversionOption();
+    void onShowTroubleShootingGuideOption();
+    void onShowExternalCommLinkView();
+    void checkUpdate();
+    // Recording, reports, configuration and AI functions.
+    void onStartDataSave();
+    void onRequestITRData();
+    void onRequestBlackboxData();
+    void onRequestModelInfoData();
+    void onShowProgressDlg(QString text, int reportType);
+    void onShowBlackboxViewer();
+    void onShowItrConfirmPopup();
+    void onShowShareDataFileDialog();
+    void doShowSystemConfiguration();
+    void onStartAIControllerFunction(settings::requestTx::ENUM_REQUEST_TX_TYPE txType);
+
+public:
+    // Closes the control windows and drops the on-demand dialogs, so each monitoring run starts afresh.
+    void resetControlWindows();
+    // Dialog title of an AI function; the program's name for a type that has none.
+    static QString aiFunctionTitle(int txType);
+    ProgressDlg *progressDialog() const { return progress_dlg_; }
+    ProgressDlg *aiEventProgressDialog() const { return mAIEventProgressDlg; }
+    // How long the AI functions stay off after an AI dialog closed (15 s; tests shorten it).
+    void setAiMenuHoldMs(int ms) { ai_menu_hold_ms_ = ms; }
+
+private slots:
+    void onRequestTxTypeChangedForProgress();
+
+private:
+    void createAiEventProgressDlg();
+    void connectAiEngine();
+    void watchProgressTimeouts(ProgressDlg *dialog);
+    void showInfoDialogLater(int type);
+
+    int ai_menu_hold_ms_ = 15000;
+    QPointer<QObject> ai_engine_connected_;
 };
