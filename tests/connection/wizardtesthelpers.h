@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/slidingstackedwidget.h"
+#include "connection/connectionsettingscene.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+namespace wizardtest {
+
+// Loads the merged English translation, so tests see the texts the technician sees.
+inline bool installEnglish(QObject *owner)
+{
+    auto *translator = new QTranslator(owner);
+    if (!translator->load(QStringLiteral(":/resource/localization/ostrel_en.qm")))
+        return false;
+    return QCoreApplication::installTranslator(translator);
+}
+
+// Answers the message boxes the wizard runs modally: records title and text and presses OK.
+class MessageBoxCatcher : public QObject
+{
+public:
+    MessageBoxCatcher()
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const auto widgets = QApplication::topLevelWidgets();
+            for (QWidget *w : widgets) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || !box->isVisible() || m_seen.contains(box))
+                    continue;
+                m_seen << box;
+                titles << box->windowTitle();
+                texts << box->text();
+                icons << box->icon();
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->reject();
+            }
+        });
+        m_timer.start();
+    }
+
+    QStringList titles;
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+
+private:
+    QTimer m_timer;
+    QList<QPointer<QMessageBox>> m_seen;
+};
+
+// The stack has come to rest on its top page and that page has been enabled.
+inline bool settled(ConnectionSettingScene *scene)
+{
+    SlidingStackedWidget *stack = scene->pageStack();
+    return !stack->isSliding() && stack->currentIndex() == stack->count() - 1 && stack->currentWidget()->isEnabled();
+}
+
+template <typename Page> Page *currentPage(ConnectionSettingScene *scene)
+{
+    return qobject_cast<Page *>(scene->pageStack()->currentWidget());
+}
+
+inline void press(QWidget *widget)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+template <typename T> T *child(QWidget *page, const char *name)
+{
+    return page->findChild<T *>(QLatin1String(name));
+}
+
+} // namespace wizardtest
