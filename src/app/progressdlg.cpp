@@ -24,6 +24,17 @@ int timerInterval(qint64 ms)
     return int(qBound<qint64>(0, ms, std::numeric_limits<int>::max()));
 }
 
+// A timer scheduled for deletion is stopped first: until the event loop deletes it, it could still fire and
+// end the progress that replaced it.
+void retire(QPointer<QTimer> &timer)
+{
+    if (!timer)
+        return;
+    timer->stop();
+    timer->deleteLater();
+    timer = nullptr;
+}
+
 } // namespace
 
 ProgressDlg::ProgressDlg(QWidget *parent, Qt::WindowModality modality) : QDialog(parent), ui(new Ui::ProgressDlg)
@@ -58,8 +69,7 @@ void ProgressDlg::showDlg(QString text, int timeoutMs)
     ui->label->setText(text);
     ui->progressBar->setValue(0);
 
-    if (m_stepTimer)
-        m_stepTimer->deleteLater();
+    retire(m_stepTimer);
     m_stepTimer = new QTimer(this);
     m_stepTimer->setSingleShot(true);
     m_stepTimer->setInterval(timerInterval(timeoutMs));
@@ -99,10 +109,8 @@ void ProgressDlg::startProgressAutoStep(QString text, int stepMs)
     ui->label->setText(text);
     ui->progressBar->setValue(0);
 
-    if (m_stepTimer)
-        m_stepTimer->deleteLater();
-    if (m_timeoutTimer)
-        m_timeoutTimer->deleteLater();
+    retire(m_stepTimer);
+    retire(m_timeoutTimer);
 
     // A step of 0 ms would spin the event loop; the bar needs at least 1 ms per step.
     const int step = qMax(1, stepMs);
