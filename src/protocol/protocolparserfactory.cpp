@@ -8,6 +8,7 @@
 
 // Family parsers built into the program: one include per class. A class of the table below whose header is
 // not included here does not exist yet, and its protocol types are served by DefaultProtocolParser.
+#include "protocol/vrf/avex5protocolparser.h"
 
 #include <QPointer>
 
