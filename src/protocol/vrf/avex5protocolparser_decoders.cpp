@@ -189,6 +189,13 @@ Row sensorRow(int offset, int curve, int decimals, int key, int kind, int type, 
     return Row{
         makeField(offset, FieldWidth::Raw10, 0xFF, 0, Transform::table(curve, decimals), key, kind, type, flags)};
 }
+// A computed value whose raw text is the given bit.
+Row computedBitRow(int offset, int bit, Derived derived, int key, int kind, int type)
+{
+    Row row{makeField(offset, FieldWidth::Bit, 0xFF, quint8(bit), Transform::decimal(), key, kind, type, NoFlag)};
+    row.derived = derived;
+    return row;
+}
 // A computed value whose raw text is the given 10-bit field.
 Row computedSensorRow(int offset, Derived derived, int key, int kind, int type)
 {
@@ -541,7 +548,7 @@ const Row kEmergencyRows[] = {
 
 // Status page. The limit rows reflect the inverter pages that arrived before it.
 const Row kStatusRows[] = {
-    computedByteRow(7, pcControl, Names::emer_pc_ctrl, VK::UNKNOWN, DT::STRING),
+    computedBitRow(7, 0, pcControl, Names::emer_pc_ctrl, VK::UNKNOWN, DT::STRING),
     invFlagRow(10, Names::emer_power_relay1),
     invFlagRow(11, Names::emer_power_relay2),
     invFlagRow(12, Names::emer_pfc1),
