@@ -37,8 +37,9 @@ QVariant profileValue(const char *key, const QVariant &fallback)
 // is brought into range, so no page indexes past its name lists.
 int storedCount(const char *key, int top)
 {
+    // Read as text, so a count reads the same from the cache as from the file (1.5 is no count either way).
     bool ok = false;
-    const int value = profileValue(key, 0).toInt(&ok);
+    const int value = profileValue(key, 0).toString().toInt(&ok);
     if (!ok)
         return 0;
     if (value < 0 || value > top)

@@ -2,6 +2,7 @@
 
 #include "app/slidingstackedwidget.h"
 #include "connection/connectionsettingscene.h"
+#include "model/settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,6 +79,25 @@ inline void press(QWidget *widget)
 template <typename T> T *child(QWidget *page, const char *name)
 {
     return page->findChild<T *>(QLatin1String(name));
+}
+
+inline void pressTitleButton(QWidget *page, bool forward)
+{
+    QTest::mouseClick(child<QAbstractButton>(page, forward ? "titleRightButton" : "titleLeftButton"), Qt::LeftButton);
+}
+
+// Plays the main widget's side of the check in the simplest way: the check succeeds one event-loop turn later
+// with the plant online. Tests of the real check use the end-to-end fixtures instead.
+inline void answerChecksAtOnce(ConnectionSettingScene *scene, int result = 0)
+{
+    QObject::connect(scene, &ConnectionSettingScene::checkAndNoticeDisconnect, scene, [] { return true; });
+    QObject::connect(scene, &ConnectionSettingScene::checkedProtocol, scene, [scene, result] {
+        QTimer::singleShot(0, scene, [scene, result] {
+            if (result == 0)
+                Settings::instance()->setCommunicationOnline(true);
+            scene->onCheckedProtocolComplete(result);
+        });
+    });
 }
 
 } // namespace wizardtest
