@@ -130,6 +130,8 @@ private slots:
     void dispatchErrors_data();
     void dispatchErrors();
     void framesInOneChunk();
+    void damagedFrames_data();
+    void damagedFrames();
 
     void productPage_data();
     void productPage();
@@ -355,6 +357,39 @@ void TestAvex5ProtocolParser::framesInOneChunk()
     QCOMPARE(complete.count(), 2);
     QCOMPARE(shown(MonitoringItemNames::inv1_sw_version, 1), QString::number(Avex5Plant::inverterSwVersion(1)));
     QVERIFY(parser->pendingBytes().isEmpty());
+}
+
+void TestAvex5ProtocolParser::damagedFrames_data()
+{
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QList<int>>("requests");
+    Avex5Plant plant;
+    const QByteArray badEmergency = Avex5Plant::withBrokenCrc(plant.emergencyPage(0));
+    const QByteArray badCycle = Avex5Plant::withBrokenCrc(plant.cyclePage(1));
+    // The closing page is lost: without a repeat the exchange would wait for ever.
+    QTest::newRow("burst ends in a damaged closing page")
+        << plant.statusPage(0) + badEmergency << "CRC ERR" << QList<int>{12};
+    QTest::newRow("damaged page inside the burst") << badCycle + plant.emergencyPage(0) << "OK" << QList<int>{12};
+    // More of the burst is on its way: no second request to overlap it.
+    QTest::newRow("damaged page, then a frame still arriving")
+        << badCycle + plant.statusPage(1).left(7) << "CRC ERR" << QList<int>{};
+}
+
+void TestAvex5ProtocolParser::damagedFrames()
+{
+    QFETCH(QByteArray, chunk);
+    QFETCH(QString, status);
+    QFETCH(QList<int>, requests);
+    auto parser = makeParser();
+    Avex5Plant plant;
+    for (int i = 0; i < 3; ++i)
+        parser->onParsing(plant.versionPage());
+    parser->onParsing(plant.productPage());
+    QSignalSpy tx(parser.get(), &AbstractProtocolParser::txData);
+    parser->onParsing(chunk);
+    QCOMPARE(Settings::instance()->status(), status);
+    QCOMPARE(requestedEntries(tx), requests);
 }
 
 // --- Product and version entries -----------------------------------------------------------------------------

@@ -16,18 +16,11 @@
 #include "model/unitconversioncontroller.h"
 #include "model/valuekind.h"
 #include "protocol/framereader.h"
+#include "protocol/framesplitter.h"
+#include "protocol/indoor/idu5protocolparser.h"
 #include "protocol/menusupporthook.h"
 #include "protocol/packetcheck.h"
 #include "protocol/vrf/aicontrollerprotocolparser.h"
-
-// The indoor-unit sub-parser is written alongside this parser; until it is in the tree the indoor records
-// are not decoded.
-#if __has_include("protocol/indoor/idu5protocolparser.h")
-#include "protocol/indoor/idu5protocolparser.h"
-#define OSTREL_HAVE_IDU5 1
-#else
-#define OSTREL_HAVE_IDU5 0
-#endif
 
 using settings::requestTx::ENUM_REQUEST_TX_TYPE;
 
@@ -115,9 +108,7 @@ Avex5ProtocolParser::Avex5ProtocolParser(int protocolType, QObject *parent) : Ab
 Avex5ProtocolParser::~Avex5ProtocolParser()
 {
     // The heat-recovery sub-parsers belong to the heat-recovery variant, which creates and deletes them.
-#if OSTREL_HAVE_IDU5
     delete mIduParser;
-#endif
 }
 
 void Avex5ProtocolParser::initialize()
@@ -126,12 +117,10 @@ void Avex5ProtocolParser::initialize()
     initHeaderInfo();
     initTableInfo();
 
-#if OSTREL_HAVE_IDU5
     if (!mIduParser) {
         mIduParser = new IDU5ProtocolParser();
         mIduParser->initialize();
     }
-#endif
 
     initODUControlItemList();
 
@@ -216,6 +205,7 @@ bool Avex5ProtocolParser::trySendTxData()
         qDebug() << "requestTxType = " << type;
         return false;
     }
+    ++mRequestsSent;
     emit txData(frame);
     return true;
 }
@@ -250,21 +240,38 @@ void Avex5ProtocolParser::onParsing(QByteArray data)
     }
 
     bool dispatched = false;
+    bool endsInCrcError = false;
+    const int requestsBefore = mRequestsSent;
     // The splitter drops bytes up to a start byte, realigns past a stray start byte and says when a frame is
     // still arriving. Asking it until it gives nothing keeps a junk byte in front of a frame from holding the
     // frame back until the buffer has grown to the junk's "length".
     while (mRecvBuffer.size() > 2) {
         bool incomplete = false;
+        QString verdict;
         const int before = mRecvBuffer.size();
-        const QByteArray frame = extractFrame(mRecvBuffer, 1, kStx, &incomplete);
+        const QByteArray frame = FrameSplitter::extractFrame(mRecvBuffer, 1, kStx, &incomplete, &verdict);
+        if (!verdict.isNull()) {
+            Settings::instance()->setStatus(verdict);
+            endsInCrcError = verdict == FrameSplitter::statusCrcError;
+        }
         if (!frame.isEmpty()) {
             parsingEntryData(frame);
             dispatched = true;
             continue;
         }
-        if (incomplete || mRecvBuffer.size() == before)
+        if (incomplete) {
+            endsInCrcError = false; // the rest of the burst is still arriving
+            break;
+        }
+        if (mRecvBuffer.size() == before)
             break;
     }
+
+    // Only a reply that closes a request sends the next one. When what arrived ends in a damaged frame, that
+    // frame may have been the closing page; with no request sent the exchange would wait for ever, so the
+    // request is repeated, as for a CRC error the dispatcher finds.
+    if (endsInCrcError && mRequestsSent == requestsBefore)
+        sendTxData();
 
     if (dispatched)
         emit parsingComplete();
@@ -416,10 +423,8 @@ void Avex5ProtocolParser::dispatchByEntry(int entry, const QByteArray &frame)
         parsingTestRunBasicRef(frame);
         return;
     case EntryIdu:
-#if OSTREL_HAVE_IDU5
         if (mIduParser)
             mIduParser->parsingIduData(frame);
-#endif
         return;
     case EntryHru: {
         HRUAbstractProtocolParser *hru = nullptr;
@@ -441,10 +446,8 @@ void Avex5ProtocolParser::dispatchByEntry(int entry, const QByteArray &frame)
         return;
     }
     case EntryIduCommCount:
-#if OSTREL_HAVE_IDU5
         if (mIduParser)
             mIduParser->parsingIduCommCount(frame);
-#endif
         return;
     default:
         break;

@@ -203,6 +203,9 @@ protected:
     QVector<double> mPipeTempTable;
     QVector<double> mDischargeTempTable;
 
+    // Requests emitted so far; tells onParsing whether handling a chunk sent one.
+    int mRequestsSent = 0;
+
 private:
     void dispatchByEntry(int entry, const QByteArray &frame);
     // Sub model 1002 drives the liquid-bypass EEV with the TVI EEV's control values.
