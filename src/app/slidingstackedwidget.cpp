@@ -154,10 +154,9 @@ void SlidingStackedWidget::animationDoneSlot()
     // Pages may have been removed or deleted while sliding; follow the page, not its former index.
     if (m_nextPage && indexOf(m_nextPage) >= 0)
         setCurrentWidget(m_nextPage);
-    if (m_nowPage && m_nowPage != currentWidget()) {
-        m_nowPage->hide();
-        m_nowPage->move(m_savedPosition);
-    } else if (m_nowPage) {
+    if (m_nowPage) {
+        if (m_nowPage != currentWidget())
+            m_nowPage->hide();
         m_nowPage->move(m_savedPosition);
     }
     m_active = false;
