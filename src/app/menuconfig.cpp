@@ -2,10 +2,10 @@
 
 #include "app/mobilemenu.h"
 #include "model/settings.h"
+#include "monitoring/monitoringviewer.h"
 #include "protocol/packetcheck.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -81,18 +81,6 @@ void connectAiFunction(QAction *action, QObject *receiver, int requestType)
         return;
     }
     qDebug() << "MenuConfig: no receiver for onStartAIControllerFunction";
-}
-
-QObject *findMonitoringViewer(QObject *mainWidget)
-{
-    if (!mainWidget)
-        return nullptr;
-    const QList<QObject *> children = mainWidget->findChildren<QObject *>();
-    for (QObject *child : children) {
-        if (child->inherits("MonitoringViewer"))
-            return child;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -207,29 +195,33 @@ void MenuConfig::connectActions(QObject *mainWidget)
     connectAiFunction(swUpdateAction, mainWidget, kAiSwUpdate);
     connectAiFunction(memoryResetAction, mainWidget, kAiMemoryReset);
 
-    // The main widget creates the monitoring view before the menus.
-    QObject *viewer = findMonitoringViewer(mainWidget);
-    connectByName(testRunInfoAction, viewer, "showTestRunInfoDlg");
-    connectByName(emergencyInfoAction, viewer, "showEmergencyInfoDlg");
-    connectByName(noiseInfoAction, viewer, "showNoiseInfoDlg");
-    connectByName(serialNumberInfoAction, viewer, "showSerialNumberInfoDlg");
-    connectByName(ecuInfoAction, viewer, "showECUInfoDlg");
-    connectByName(miscInfoAction, viewer, "showMiscInfoDlg");
-    connectByName(turnOnTimeInfoAction, viewer, "showTurnOnTimeInfoDlg");
-    connectByName(faultDiagnosisAction, viewer, "showFaultDiagnosisDlg");
-    connectByName(doasInfoAction, viewer, "showDoasInfoDlg");
-    connectByName(diagnoseAction, viewer, "showDiagnoseInfoDlg");
-    connectByName(cycleDiagnosisAction, viewer, "showCycleDiagnoseInfoDlg");
-    connectByName(aiOduInfoAction, viewer, "showAIControllerODUInfoDlg");
-    connectByName(aiIduInfoAction, viewer, "showAIControllerIDUInfoDlg");
+    // The main widget creates the monitoring view before the menus, so this fetches the existing one.
+    MonitoringViewer *viewer = MonitoringViewer::instance();
+    const struct
+    {
+        QAction *action;
+        void (MonitoringViewer::*slot)();
+    } viewerTargets[] = {
+        {testRunInfoAction, &MonitoringViewer::showTestRunInfoDlg},
+        {emergencyInfoAction, &MonitoringViewer::showEmergencyInfoDlg},
+        {noiseInfoAction, &MonitoringViewer::showNoiseInfoDlg},
+        {serialNumberInfoAction, &MonitoringViewer::showSerialNumberInfoDlg},
+        {ecuInfoAction, &MonitoringViewer::showECUInfoDlg},
+        {miscInfoAction, &MonitoringViewer::showMiscInfoDlg},
+        {turnOnTimeInfoAction, &MonitoringViewer::showTurnOnTimeInfoDlg},
+        {faultDiagnosisAction, &MonitoringViewer::showFaultDiagnosisDlg},
+        {doasInfoAction, &MonitoringViewer::showDoasInfoDlg},
+        {diagnoseAction, &MonitoringViewer::showDiagnoseInfoDlg},
+        {cycleDiagnosisAction, &MonitoringViewer::showCycleDiagnoseInfoDlg},
+        {aiOduInfoAction, &MonitoringViewer::showAIControllerODUInfoDlg},
+        {aiIduInfoAction, &MonitoringViewer::showAIControllerIDUInfoDlg},
+    };
+    for (const auto &target : viewerTargets)
+        connect(target.action, &QAction::triggered, viewer, target.slot);
 
     // Quitting is queued so the menu's own event handling finishes first.
     quitAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
-    if (slotIndex(viewer, "onClickQuitMenu") >= 0)
-        connectByName(quitAction, viewer, "onClickQuitMenu", Qt::QueuedConnection);
-    else
-        connect(quitAction, &QAction::triggered, QCoreApplication::instance(), &QCoreApplication::quit,
-                Qt::QueuedConnection);
+    connect(quitAction, &QAction::triggered, viewer, &MonitoringViewer::onClickQuitMenu, Qt::QueuedConnection);
 }
 
 QMenu *MenuConfig::addMenu(const QString &title)

@@ -21,10 +21,10 @@ class MenuConfig : public QObject
     Q_OBJECT
 
 public:
-    // Creates the menus on the first call: every action is connected to the slot of the same name of mainWidget
-    // (the main widget; matched by name so this class needs no view headers) or of the monitoring view found
-    // among its children. The receivers must not connect the actions again. Later calls return the existing
-    // object and ignore both arguments.
+    // Creates the menus on the first call: the commands are connected to the slots of the same name of
+    // mainWidget (the main widget, matched by name so the menus do not depend on the whole shell) and of the
+    // monitoring view, which must exist by then. The receivers must not connect the actions again. Later calls
+    // return the existing object and ignore both arguments.
     static MenuConfig *init(QObject *mainWidget, QMenuBar *menuBar);
     // Null before the first init().
     static MenuConfig *instance();
