@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 
@@ -39,6 +40,7 @@ private slots:
     void textsAndHiddenUpdateEntry_data();
     void textsAndHiddenUpdateEntry();
     void landscapeKeepsItsMinimumSizeAndCentredButtons();
+    void captionsFollowTheLanguage();
 };
 
 void TestHomeView::instanceIsOneViewWhateverTheParent()
@@ -153,6 +155,21 @@ void TestHomeView::landscapeKeepsItsMinimumSizeAndCentredButtons()
         QVERIFY2(qAbs(left - right) <= 40, qPrintable(QStringLiteral("%1 vs %2").arg(left).arg(right)));
         QVERIFY(first.right() < last.left());
     }
+}
+
+void TestHomeView::captionsFollowTheLanguage()
+{
+    // The forms translate in their own context; both layouts must find their captions.
+    QTranslator korean;
+    QVERIFY(korean.load(QStringLiteral(":/resource/localization/ostrel_ko.qm")));
+    QCoreApplication::installTranslator(&korean);
+    HomeViewLandscape landscape;
+    HomeViewPortrait portrait;
+    QCoreApplication::removeTranslator(&korean);
+    QCOMPARE(child<QLabel>(&landscape, "label")->text(), QStringLiteral("데이터 모니터링"));
+    QCOMPARE(child<QLabel>(&landscape, "label_3")->text(), QStringLiteral("문제 해결 가이드"));
+    QCOMPARE(child<QLabel>(&portrait, "label_2")->text(), QStringLiteral("문제 해결 가이드"));
+    QCOMPARE(child<QLabel>(&landscape, "app_version")->text(), QStringLiteral("1.1.3"));
 }
 
 OSTREL_GUI_TEST_MAIN(TestHomeView)
