@@ -31,7 +31,7 @@ private slots:
     void windowAndTitle();
     void homeViewFirstAndNoParser();
     void centredInAvailableArea();
-    void englishTranslatorInstalled();
+    void translatorOfTheLocale();
     void closeNeedsTheBackKey();
     void outOfRangePageIsIgnored_data();
     void outOfRangePageIsIgnored();
@@ -48,6 +48,9 @@ private:
 void TestMainWindow::initTestCase()
 {
     QSettings(QStringLiteral("Ostrel"), QStringLiteral("FristRun")).setValue(QStringLiteral("firstRun"), false);
+#ifdef OSTREL_TEST_KOREAN
+    QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+#endif
     mFont = applicationfont::install();
     mWindow = new MainWindow;
     mOstrel = qobject_cast<Ostrel *>(mWindow->centralWidget());
@@ -117,11 +120,16 @@ void TestMainWindow::centredInAvailableArea()
     QCOMPARE(odd.pos(), QPoint(area.center().x() - 150, area.center().y() - 100));
 }
 
-void TestMainWindow::englishTranslatorInstalled()
+void TestMainWindow::translatorOfTheLocale()
 {
-    // The test runs in the C locale: the English file is installed and replaces source keys.
-    QCOMPARE(QCoreApplication::translate("Ostrel", "It will be lost current connection.\nIs it Ok?"),
-             QStringLiteral("Current connection will be lost. Continue?"));
+    // Korean for a Korean locale, English for any other; the English file replaces source keys.
+#ifdef OSTREL_TEST_KOREAN
+    const QString expected = QStringLiteral("현재 연결이 끊어집니다. 계속하시겠습니까?");
+#else
+    const QString expected = QStringLiteral("Current connection will be lost. Continue?");
+#endif
+    QCOMPARE(QCoreApplication::translate("Ostrel", "It will be lost current connection.\nIs it Ok?"), expected);
+    // The program's name is the same in both languages.
     QCOMPARE(mWindow->windowTitle(), QStringLiteral("Ostrel"));
 }
 
