@@ -7,7 +7,8 @@ QPointer<DebuggingViewer> gViewer;
 constexpr int kRateCount = 9; // "other" plus the eight rates of the list
 } // namespace
 
-DebuggingViewer::DebuggingViewer(QWidget *parent) : QWidget(parent) {}
+// A window of its own even though the main widget is its parent.
+DebuggingViewer::DebuggingViewer(QWidget *parent) : QWidget(parent, Qt::Window) {}
 
 DebuggingViewer *DebuggingViewer::instance(QWidget *parent)
 {
