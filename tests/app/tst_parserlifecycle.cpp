@@ -1,10 +1,13 @@
+#include "fixtures/ptypair.h"
 #include "fixtures/testenv.h"
 #include "modalboxanswerer.h"
 
+#include "app/homeview.h"
 #include "app/mainwindow.h"
 #include "app/ostrel.h"
 #include "app/progressdlg.h"
 #include "app/slidingstackedwidget.h"
+#include "connection/connectionsettingscene.h"
 #include "control/iducontrol.h"
 #include "control/oducontrolview.h"
 #include "link/iodevicemanager.h"
@@ -43,6 +46,8 @@ private slots:
     void playbackEndedGoesHomeAndHidesControlWindows();
     void reportResults();
     void blackboxTimeoutWritesNoTestRunReport();
+    void monitoringButtonShowsWizardWithLinksClosed();
+    void wizardConfirmationStartsLiveOnce();
 
 private:
     void fillStores();
@@ -369,6 +374,55 @@ void TestParserLifecycle::blackboxTimeoutWritesNoTestRunReport()
     QTRY_COMPARE(int(settings->requestTxType()), 2);
     QCOMPARE(mReports->madeReports().size(), reports + 2);
     QCOMPARE(mReports->madeReports().last(), qMakePair(1, false));
+}
+
+void TestParserLifecycle::monitoringButtonShowsWizardWithLinksClosed()
+{
+    setMode(0);
+    auto *wizard = mOstrel->findChild<ConnectionSettingScene *>();
+    QVERIFY(wizard);
+    QVERIFY(!wizard->isVisible());
+
+    // A link left open (a checked connection) goes when the wizard opens again.
+    ostrel::test::PtyPair pty;
+    QVERIFY(pty.isValid());
+    pty.offerAsSerialPort();
+    IODeviceManager *link = IODeviceManager::instance();
+    link->setIoDeviceType(IODeviceManager::SERIAL_PORT_IO_DEVICE);
+    link->openSerialport(link->portNameList().indexOf(pty.slavePath()));
+    QCOMPARE(Settings::instance()->status(), QStringLiteral("ON"));
+
+    emit HomeView::instance()->clickedMonitoring();
+    QTRY_COMPARE(Settings::instance()->status(), QStringLiteral("OFF"));
+    QCOMPARE(link->socketError(), 1);
+    ostrel::test::PtyPair::withdrawSerialPorts();
+    QVERIFY(wizard->isVisible());
+    QVERIFY(wizard->isWindow());
+    wizard->hide();
+}
+
+void TestParserLifecycle::wizardConfirmationStartsLiveOnce()
+{
+    setMode(0);
+    int productType = 0;
+    chooseFirstProduct(&productType);
+    auto *wizard = mOstrel->findChild<ConnectionSettingScene *>();
+    QVERIFY(wizard);
+    Settings *settings = Settings::instance();
+    QSignalSpy modeChanges(settings, &Settings::monitoringTypeChanged);
+
+    emit wizard->connectionDone();
+    QCOMPARE(modeChanges.count(), 1);
+    QCOMPARE(int(settings->monitoringType()), 1);
+    QCOMPARE(settings->protocolType(), productType);
+    QTRY_COMPARE(mMainStack->currentIndex(), 1);
+
+    // Confirming again while live closes the wizard and stays on the page, without a second switch.
+    emit wizard->connectionDone();
+    QCOMPARE(modeChanges.count(), 1);
+    QVERIFY(!wizard->isVisible());
+    setMode(0);
+    QTRY_COMPARE(mMainStack->currentIndex(), 0);
 }
 
 OSTREL_GUI_TEST_MAIN(TestParserLifecycle)
