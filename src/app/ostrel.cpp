@@ -156,7 +156,7 @@ Ostrel::Ostrel(QWidget *parent) : QWidget(parent)
     qDebug() << ModelTreeNode::dump(ModelUtil::instance()->currentModelTree(), 0);
 
     // On the first run the terms are shown; deferred by the slot itself.
-    QMetaObject::invokeMethod(this, "showAccessTurmFirstRun", Qt::DirectConnection);
+    showAccessTurmFirstRun();
 }
 
 Ostrel::~Ostrel() = default;

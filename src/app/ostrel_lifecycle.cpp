@@ -122,7 +122,7 @@ void Ostrel::connectParser()
                  SLOT(hideDlg(bool, QString, bool)));
     c << connect(parser, &AbstractProtocolParser::showSystemConfigDlg, this, [this] {
         qDebug() << "[Brelt_LOG] showSystemConfigDlg..";
-        QMetaObject::invokeMethod(this, "doShowSystemConfiguration", Qt::DirectConnection);
+        doShowSystemConfiguration();
     });
     c << connect(parser, SIGNAL(faultDignosisModeChanged(bool)), monitoring, SLOT(onDisableFaultDignosisButton(bool)));
 }
@@ -219,9 +219,7 @@ void Ostrel::onMonitoringTypeChanged()
                 doas->setPointRows.clear();
             }
         }
-        AIControllerProtocolParser *engine = AIControllerProtocolParser::instance();
-        if (engine->metaObject()->indexOfMethod("clearSystemDataReceived()") >= 0)
-            QMetaObject::invokeMethod(engine, "clearSystemDataReceived", Qt::DirectConnection);
+        AIControllerProtocolParser::instance()->clearSystemDataReceived();
         settings->onToScreenIdx(0);
         main_stack_->slideInIdx(0, SlidingStackedWidget::SlideAutomatic);
         onInitProtocolParser(0);
