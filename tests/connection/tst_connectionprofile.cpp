@@ -96,7 +96,9 @@ void TestConnectionProfile::init()
 void TestConnectionProfile::cleanup()
 {
     IODeviceManager::instance()->closeIODevice();
+    // The link-kind page tells the manager only of changes; a fresh wizard must find the two in step.
     Settings::instance()->setCommunicationIODeviceType(1);
+    IODeviceManager::instance()->setIoDeviceType(IODeviceManager::SERIAL_PORT_IO_DEVICE);
 }
 
 void TestConnectionProfile::restoreWithoutProfile()
