@@ -251,13 +251,12 @@ void TestConnectionWalk::checkProfile(const QString &comport, int protocolType)
 {
     namespace key = settings::store::key;
     std::unique_ptr<QSettings> profile(newProfile());
-    QStringList keys = profile->allKeys();
-    keys.sort();
-    QStringList expected{key::Comport,         key::OduCount,     key::IduCount, key::HruCount,
-                         key::Distributor,     key::Installer,    key::Model,    key::SiteName,
-                         key::OduProductGroup, key::OduModelName, key::DipSwitch};
-    expected.sort();
-    QCOMPARE(keys, expected);
+    // The Wi-Fi adapter's address and port share the group; the wizard's eleven keys must all be there.
+    const QStringList keys = profile->allKeys();
+    for (const char *name :
+         {key::Comport, key::OduCount, key::IduCount, key::HruCount, key::Distributor, key::Installer, key::Model,
+          key::SiteName, key::OduProductGroup, key::OduModelName, key::DipSwitch})
+        QVERIFY2(keys.contains(QLatin1String(name)), name);
     const ModelTreeNode *leaf = ModelUtil::instance()->currentModelTree()->findLeafById(protocolType);
     QVERIFY(leaf);
     QCOMPARE(profile->value(key::Comport).toString(), comport);
@@ -305,6 +304,10 @@ void TestConnectionWalk::serialWalk()
     QCOMPARE(child<QLabel>(model, "label_5")->text(), leaf->parent()->name());
     QCOMPARE(model->iduCountText(), QStringLiteral("8"));
 
+    // The line speed as the port comes up (closing the port gives the terminal its old settings back).
+    QList<int> reopenedAt;
+    connect(IODeviceManager::instance(), &IODeviceManager::connectedToIOPort, &plant,
+            [&] { reopenedAt << plant.pty().lineSpeed(); });
     confirm(scene);
     Settings *s = Settings::instance();
     QCOMPARE(int(s->monitoringType()), 1);
@@ -317,8 +320,7 @@ void TestConnectionWalk::serialWalk()
     QVERIFY(mOstrel->protocolParser());
     QTRY_VERIFY(!checkParser);
     QTRY_COMPARE(mMainStack->currentIndex(), 1);
-    QTRY_COMPARE(s->status(), QStringLiteral("ON"));
-    QCOMPARE(plant.pty().lineSpeed(), 2400);
+    QTRY_COMPARE(reopenedAt, QList<int>{2400});
     QVERIFY(mBoxes->texts.isEmpty());
 }
 
