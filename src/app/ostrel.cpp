@@ -18,8 +18,10 @@
 #include "app/filedownloadcontroller.h"
 #include "app/homeview.h"
 #include "app/menuconfig.h"
+#include "app/menuconfigsupporthook.h"
 #include "app/progressdlg.h"
 #include "app/slidingstackedwidget.h"
+#include "app/unitconversionview.h"
 #include "connection/connectionsettingscene.h"
 #include "control/autodefrostcontrolview.h"
 #include "control/doascontrolview.h"
@@ -125,6 +127,7 @@ Ostrel::Ostrel(QWidget *parent) : QWidget(parent)
 
     QMainWindow *window = mainWindowOf(parent);
     MenuConfig::init(this, window ? window->menuBar() : nullptr);
+    MenuConfigSupportHook::install();
 
     monitoring_stack_->addWidget(createGraphPage());
     cycle_view_ = CycleView::instance(this);
@@ -148,6 +151,7 @@ Ostrel::Ostrel(QWidget *parent) : QWidget(parent)
     saved_data_controller_ = new SavedDataController(this);
     report_data_controller_ = new ReportDataController(this);
     unit_conversion_controller_ = UnitConversionController::instance(this);
+    unitConversionView::installDialogRunner();
     file_download_controller_ = FileDownloadController::instance();
 
     connectControllers();
@@ -261,6 +265,7 @@ void Ostrel::initIoDevice()
     // Typed raw bytes reach the plant only in development builds.
     if (PacketCheck::isDevelopmentMode())
         connect(debugging_viewer_, &DebuggingViewer::txData, io_device_manager_, &IODeviceManager::writeData);
+    connect(io_device_manager_, &IODeviceManager::txDataWritten, debugging_viewer_, &DebuggingViewer::onTxData);
     connect(io_device_manager_, &IODeviceManager::readyRead, this, &Ostrel::onReadyRead);
     connect(io_device_manager_, &IODeviceManager::connectedToIOPort, this, [] {
         Settings::instance()->setStatus(QStringLiteral("ON"));

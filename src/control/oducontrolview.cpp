@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "control/oducontrolitem.h"
+
 namespace {
 QPointer<ODUControlView> gWindow;
 }
@@ -10,9 +12,28 @@ ODUControlView::ODUControlView(QWidget *parent, Qt::WindowFlags flags) : QWidget
 
 ODUControlView *ODUControlView::instance(QWidget *parent, int flags)
 {
-    if (!gWindow)
+    if (!gWindow) {
         gWindow = new ODUControlView(parent, Qt::WindowFlags(flags));
+        // The window may go with its parent before the parsers do; the guard drops refreshes meanwhile.
+        ODUControlItem::setViewRefreshHook([](ODUControlItem *rows) {
+            if (gWindow)
+                gWindow->setupTables(rows);
+        });
+    }
     return gWindow;
 }
 
 void ODUControlView::setOduCheckboxStatus() {}
+
+void ODUControlView::setupTables(ODUControlItem *rows)
+{
+    m_shownRows.clear();
+    if (!rows)
+        return;
+    for (const ControlItem &row : rows->controlItems())
+        m_shownRows << row.name;
+    for (const ValveControlItem &row : rows->valveItems())
+        m_shownRows << row.name;
+    for (const ControlItem &row : rows->autoItems())
+        m_shownRows << row.name;
+}

@@ -24,6 +24,11 @@ void DebuggingViewer::onResponseAvailableIoDevices(QStringList ports)
 
 void DebuggingViewer::onRxData(QByteArray) {}
 
+void DebuggingViewer::onTxData(QByteArray data)
+{
+    m_lastTxData = data;
+}
+
 void DebuggingViewer::onChangedPort(int index)
 {
     m_portIndex = index;

@@ -18,10 +18,13 @@ public:
     int portIndex() const { return m_portIndex; }
     // Index into the rate list: 1 1200, 2 2400, 3 4800, 4 9600, 5 19200, 6 38400, 7 57600, 8 115200, 0 other.
     int baudRateIndex() const { return m_baudRateIndex; }
+    // The last frame the link manager wrote, as handed to onTxData.
+    QByteArray lastTxData() const { return m_lastTxData; }
 
 public slots:
     void onResponseAvailableIoDevices(QStringList ports);
     void onRxData(QByteArray data);
+    void onTxData(QByteArray data);
     void onChangedPort(int index);
     void onChangedBaudRate(int index);
 
@@ -36,4 +39,5 @@ private:
     QStringList m_portNames;
     int m_portIndex = -1;
     int m_baudRateIndex = 0;
+    QByteArray m_lastTxData;
 };
