@@ -53,6 +53,15 @@ QString storedText(const char *key)
     return value.canConvert<QString>() ? value.toString() : QString();
 }
 
+// A wizard page is built disabled until its slide ends, and its left title button goes back one page.
+template <class Page> Page *newPage(ConnectionSettingScene *scene, void (ConnectionSettingScene::*back)())
+{
+    auto *page = new Page(scene);
+    page->setEnabled(false);
+    QObject::connect(page, &Page::titleLeftClicked, scene, back);
+    return page;
+}
+
 } // namespace
 
 ConnectionSettingScene::ConnectionSettingScene(QWidget *parent, Qt::WindowFlags f) : QWidget(parent, f)
@@ -95,9 +104,7 @@ QWidget *ConnectionSettingScene::createModuleView()
 
 QWidget *ConnectionSettingScene::createComPortView()
 {
-    auto *view = new ConnectionSettingComPortView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingComPortView::titleLeftClicked, this, &ConnectionSettingScene::back);
+    auto *view = newPage<ConnectionSettingComPortView>(this, &ConnectionSettingScene::back);
     connect(view, &ConnectionSettingComPortView::titleRightClicked, this, &ConnectionSettingScene::startProtocolCheck);
     connect(view, &ConnectionSettingComPortView::showComPortListView, this,
             [this] { pushPage(createComPortListView()); });
@@ -109,33 +116,22 @@ QWidget *ConnectionSettingScene::createComPortView()
 
 QWidget *ConnectionSettingScene::createComPortListView()
 {
-    auto *view = new ConnectionSettingComPortListView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingComPortListView::titleLeftClicked, this, &ConnectionSettingScene::back);
-    return view;
+    return newPage<ConnectionSettingComPortListView>(this, &ConnectionSettingScene::back);
 }
 
 QWidget *ConnectionSettingScene::createBaudrateView()
 {
-    auto *view = new ConnectionSettingBaudrateView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingBaudrateView::titleLeftClicked, this, &ConnectionSettingScene::back);
-    return view;
+    return newPage<ConnectionSettingBaudrateView>(this, &ConnectionSettingScene::back);
 }
 
 QWidget *ConnectionSettingScene::createConnectPlaceView()
 {
-    auto *view = new ConnectionSettingConnectPlaceView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingConnectPlaceView::titleLeftClicked, this, &ConnectionSettingScene::back);
-    return view;
+    return newPage<ConnectionSettingConnectPlaceView>(this, &ConnectionSettingScene::back);
 }
 
 QWidget *ConnectionSettingScene::createCheckStatusView()
 {
-    auto *view = new ConnectionSettingCheckStatusView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingCheckStatusView::titleLeftClicked, this, &ConnectionSettingScene::back);
+    auto *view = newPage<ConnectionSettingCheckStatusView>(this, &ConnectionSettingScene::back);
     connect(view, &ConnectionSettingCheckStatusView::titleRightClicked, this, [this] { pushPage(createModelView()); });
     connect(view, &ConnectionSettingCheckStatusView::showDebuggingView, this,
             &ConnectionSettingScene::showDebuggingView);
@@ -144,9 +140,7 @@ QWidget *ConnectionSettingScene::createCheckStatusView()
 
 QWidget *ConnectionSettingScene::createModelView()
 {
-    auto *view = new ConnectionSettingModelView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingModelView::titleLeftClicked, this, &ConnectionSettingScene::back);
+    auto *view = newPage<ConnectionSettingModelView>(this, &ConnectionSettingScene::back);
     connect(view, &ConnectionSettingModelView::titleRightClicked, this, [this, view] { onModelViewConfirmed(view); });
     connect(view, &ConnectionSettingModelView::showModelTypeView, this, [this] { pushPage(createModelTypeView()); });
     connect(view, &ConnectionSettingModelView::showPetNameView, this, [this] { pushPage(createPetNameView()); });
@@ -158,34 +152,22 @@ QWidget *ConnectionSettingScene::createModelView()
 
 QWidget *ConnectionSettingScene::createModelTypeView()
 {
-    auto *view = new ConnectionSettingModelTypeView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingModelTypeView::titleLeftClicked, this, &ConnectionSettingScene::back);
-    return view;
+    return newPage<ConnectionSettingModelTypeView>(this, &ConnectionSettingScene::back);
 }
 
 QWidget *ConnectionSettingScene::createPetNameView()
 {
-    auto *view = new ConnectionSettingPetNameView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingPetNameView::titleLeftClicked, this, &ConnectionSettingScene::back);
-    return view;
+    return newPage<ConnectionSettingPetNameView>(this, &ConnectionSettingScene::back);
 }
 
 QWidget *ConnectionSettingScene::createOduView()
 {
-    auto *view = new ConnectionSettingODUView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingODUView::titleLeftClicked, this, &ConnectionSettingScene::back);
-    return view;
+    return newPage<ConnectionSettingODUView>(this, &ConnectionSettingScene::back);
 }
 
 QWidget *ConnectionSettingScene::createRefrigerantView()
 {
-    auto *view = new ConnectionSettingRefrigerantView(this);
-    view->setEnabled(false);
-    connect(view, &ConnectionSettingRefrigerantView::titleLeftClicked, this, &ConnectionSettingScene::back);
-    return view;
+    return newPage<ConnectionSettingRefrigerantView>(this, &ConnectionSettingScene::back);
 }
 
 // --- Navigation -----------------------------------------------------------------------------------------
