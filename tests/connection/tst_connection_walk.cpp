@@ -113,6 +113,26 @@ QString shown(int item, int unit)
     return stored ? stored->data() : QString();
 }
 
+// Answers the message box that the next call opens modally: a zero-delay timer runs inside the box's own event
+// loop, finds the active modal widget and presses OK. Returns the box's text through *text.
+void answerNextModalBox(QString *text, int triesLeft = 50)
+{
+    QTimer::singleShot(0, qApp, [text, triesLeft] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            // The wizard itself is modal on a desktop; the box may not be up yet.
+            if (triesLeft > 0)
+                answerNextModalBox(text, triesLeft - 1);
+            return;
+        }
+        *text = box->text();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->done(QMessageBox::Ok);
+    });
+}
+
 } // namespace
 
 class TestConnectionWalk : public QObject
@@ -303,6 +323,18 @@ void TestConnectionWalk::serialWalk()
     QCOMPARE(child<QLabel>(model, "label_3")->text(), leaf->parent()->parent()->name());
     QCOMPARE(child<QLabel>(model, "label_5")->text(), leaf->parent()->name());
     QCOMPARE(model->iduCountText(), QStringLiteral("8"));
+
+    // Site texts missing: the box says so, the wizard stays and nothing is stored.
+    for (const char *name : {"lineEdit_3", "lineEdit_4", "lineEdit_5", "lineEdit_6"})
+        child<QLineEdit>(model, name)->clear();
+    QString refusal;
+    answerNextModalBox(&refusal);
+    pressTitleButton(model, true);
+    QCOMPARE(refusal, QStringLiteral("Please enter all site information."));
+    QVERIFY(scene->isVisible());
+    QCOMPARE(int(Settings::instance()->monitoringType()), 0);
+    QVERIFY(std::unique_ptr<QSettings>(newProfile())->allKeys().isEmpty());
+    mBoxes->texts.clear();
 
     // The line speed as the port comes up (closing the port gives the terminal its old settings back).
     QList<int> reopenedAt;
