@@ -16,6 +16,9 @@ namespace {
 
 const char kExtraPortsEnv[] = "OSTREL_EXTRA_SERIAL_PORTS";
 const char kExtraPortsKey[] = "extraSerialPorts";
+// Set to 1, the platform's own ports are left out: a test can then see an empty port list on a
+// machine that has serial ports of its own.
+const char kHideSystemPortsEnv[] = "OSTREL_HIDE_SYSTEM_SERIAL_PORTS";
 
 QStringList cleanPaths(const QStringList &raw)
 {
@@ -98,7 +101,8 @@ QList<IODeviceController::PortEntry> IODeviceController::portEntries()
 {
     QList<PortEntry> entries;
     QStringList known;
-    const auto infos = QSerialPortInfo::availablePorts();
+    const bool hideSystemPorts = qEnvironmentVariableIntValue(kHideSystemPortsEnv) == 1;
+    const auto infos = hideSystemPorts ? QList<QSerialPortInfo>() : QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : infos) {
         PortEntry entry;
         entry.name = info.portName().isEmpty() ? QStringLiteral("N/A") : info.portName();

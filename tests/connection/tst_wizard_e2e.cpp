@@ -397,8 +397,11 @@ void TestWizardEndToEnd::wifiWalk()
 
 void TestWizardEndToEnd::noSerialPort()
 {
-    if (!IODeviceManager::instance()->portNameList().isEmpty())
-        QSKIP("this machine has serial ports of its own");
+    // Leave out the machine's own ports and any offered path, so the list is really empty.
+    qputenv("OSTREL_HIDE_SYSTEM_SERIAL_PORTS", "1");
+    qunsetenv("OSTREL_EXTRA_SERIAL_PORTS");
+    const auto restore = qScopeGuard([] { qunsetenv("OSTREL_HIDE_SYSTEM_SERIAL_PORTS"); });
+    QVERIFY(IODeviceManager::instance()->portNameList().isEmpty());
     MainWidgetDouble main;
     main.showWizard();
     MessageBoxCatcher boxes;
