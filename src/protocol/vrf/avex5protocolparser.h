@@ -169,6 +169,8 @@ protected:
     static int unitOfInverterFanPage(const QByteArray &frame);
     // Sets "PAGE ERR" for a frame a decoder cannot read.
     void reportPageError(int entry);
+    // The unit of an entry-14/15 page at least minLength bytes long; otherwise reports "PAGE ERR" and gives -1.
+    int readablePageUnit(const QByteArray &frame, int minLength, int entry);
 
     // --- Members, in declaration order ----------------------------------------------------------------
     QMutex mParsingMutex;

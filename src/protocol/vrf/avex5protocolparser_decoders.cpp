@@ -772,18 +772,20 @@ QString Avex5ProtocolParser::limitReasonText(const quint8 *flagPairs)
 
 // --- Emergency and status pages (entries 14 and 15) --------------------------------------------------------
 
+int Avex5ProtocolParser::readablePageUnit(const QByteArray &frame, int minLength, int entry)
+{
+    const int unit = frame.size() < minLength ? -1 : unitOfPage(frame);
+    if (unit < 0)
+        reportPageError(entry);
+    return unit;
+}
+
 void Avex5ProtocolParser::parsingEmergencyData(const QByteArray &frame)
 {
+    const int unit = readablePageUnit(frame, kEmergencyLength, EntryEmergency);
+    if (unit < 0)
+        return;
     const FrameReader reader(frame);
-    if (reader.size() < kEmergencyLength) {
-        reportPageError(EntryEmergency);
-        return;
-    }
-    const int unit = unitOfPage(frame);
-    if (unit < 0) {
-        reportPageError(EntryEmergency);
-        return;
-    }
 
     int n = 0;
     for (int pos = 4; pos <= 7; ++pos)
@@ -798,15 +800,9 @@ void Avex5ProtocolParser::parsingEmergencyData(const QByteArray &frame)
 
 void Avex5ProtocolParser::parsingStatusData(const QByteArray &frame)
 {
+    const int unit = readablePageUnit(frame, kStatusLength, EntryStatus);
+    if (unit < 0)
+        return;
     const FrameReader reader(frame);
-    if (reader.size() < kStatusLength) {
-        reportPageError(EntryStatus);
-        return;
-    }
-    const int unit = unitOfPage(frame);
-    if (unit < 0) {
-        reportPageError(EntryStatus);
-        return;
-    }
     writeRows(kStatusRows, PageContext{reader, mInvLimitFlags, mFanLimitFlags}, mPropertyDb, unit);
 }
